@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "framework/StandardResources.h"
 #include "src/CVornaleDlg.h"
@@ -25,6 +26,9 @@ BOOL CVornaleApp::InitInstance() {
   CWinApp::InitInstance();
   AfxEnableControlContainer(nullptr);
   SetRegistryKey("アプリケーション ウィザードで生成されたローカル アプリケーション");
+
+  // COM is never uninitialised, because the dialog keeps its server until the process ends.
+  ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   CVornaleDlg dialog;
   m_pMainWnd = &dialog;

@@ -2,6 +2,7 @@
 
 #include "framework/CDialog.h"
 #include "res/resource.h"
+#include "src/CFloorPlanDocDriver.h"
 
 // The main window, with the buttons "Hello" and "閉じる".
 class CVornaleDlg : public CDialog {
@@ -11,8 +12,17 @@ class CVornaleDlg : public CDialog {
   CVornaleDlg();
 
  protected:
+  const AFX_MSGMAP* GetMessageMap() const override;
   void DoDataExchange(BOOL /*fromControls*/) override {}  // No control is bound to a member.
 
  private:
+  void OnBnClickedHello();
+
+  void AttachOrCreate(REFCLSID classId);
+
+  // Made by the first press of "Hello" and never deleted: releasing the server could close a
+  // document that the user is working in.
+  CFloorPlanDocDriver* m_pFloorPlanDoc = nullptr;
+
   HICON m_hIcon;  // Shared with the system, so never destroyed. Null if the icon is missing.
 };
