@@ -94,7 +94,9 @@ TEST_F(Help, TheFileAndTheCaptionFollowTheExecutablesName) {
     Program program(copy);
     program.MainWindow();
     PressKeys({VK_F1});
-    EXPECT_EQ(program.CloseBox(), Utf8(name) + ": " + kHelpFailed);
+    const auto [caption, text] = program.CloseBox();
+    EXPECT_EQ(caption, Utf8(name));
+    EXPECT_EQ(text, kHelpFailed);
     EXPECT_EQ(Utf8(m_file), Utf8((copy.parent_path() / (name + L".HLP")).native()));
     EXPECT_EQ(std::exchange(m_contexts, {}), Contexts{0x20000 + 102});
   }

@@ -83,9 +83,9 @@ HWND Program::MainWindow() {
   return m_mainWindow;
 }
 
-std::string Program::CloseBox() {
+std::pair<std::string, std::string> Program::CloseBox() {
   HWND box = WaitForWindow([](HWND window) { return MessageTextControl(window) != nullptr; });
-  std::string seen = WindowText(box) + ": " + WindowText(MessageTextControl(box));
+  std::pair seen{WindowText(box), WindowText(MessageTextControl(box))};
   ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   WaitUntil("the box to close", [&] { return !::IsWindow(box); });
   return seen;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 // Programs in processes of their own, seen from outside as the user sees them.
 
@@ -36,8 +37,8 @@ class Program {
   // Waits for the program's first window.
   HWND MainWindow();
 
-  // Waits for a message box, closes it, and gives "caption: text".
-  std::string CloseBox();
+  // Waits for a message box, closes it, and gives its caption and its text.
+  std::pair<std::string, std::string> CloseBox();
 
   DWORD WaitForExit() const;
 
