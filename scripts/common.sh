@@ -61,6 +61,7 @@ start_wine() {
 
   stop_wine
   say "Starting Wine (the first time takes a little while)"
+  : >"$wine_prefix.log"
   {
     WINEPREFIX=$wine_prefix wineserver --persistent &&
       scripts/wine "$1" wineboot &&
@@ -69,7 +70,7 @@ start_wine() {
       scripts/wine "$1" reg import "scripts/$1.reg" &&
       # The stand-in server can be registered only where this file exists.
       touch "$wine_prefix/drive_c/vornale-prefix"
-  } >"$wine_prefix.log" 2>&1 </dev/null || fail "Wine did not start. See $wine_prefix.log"
+  } &>>"$wine_prefix.log" </dev/null || fail "Wine did not start. See $wine_prefix.log"
 }
 
 stop_wine() {
