@@ -1,5 +1,6 @@
 #include "framework/CDialog.h"
 
+#include "framework/CPaintDC.h"
 #include "framework/CWinThread.h"
 #include "framework/DialogPlacement.h"
 #include "framework/ModuleState.h"
@@ -99,6 +100,7 @@ const AFX_MSGMAP* CDialog::GetMessageMap() const {
       OnCommand<&CDialog::OnOK>(IDOK),
       OnCommand<&CDialog::OnCancel>(IDCANCEL),
       OnMessage<&CDialog::OnInitDialog>(WM_INITDIALOG),
+      OnMessage<&CDialog::OnPaint>(WM_PAINT),
       {},
   };
   static const AFX_MSGMAP map{CWnd::GetMessageMap(), entries};
@@ -116,3 +118,8 @@ void CDialog::OnOK() {
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnPaint() {
+  const CPaintDC dc(this);
+  Default();
+}

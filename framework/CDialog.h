@@ -33,6 +33,9 @@ class CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
 
+  // Leaves the painting to the system.
+  void OnPaint();
+
   // Moves data from the members to the controls, or back. Nothing is validated, so it cannot fail.
   void UpdateData(BOOL fromControls) { DoDataExchange(fromControls); }
   virtual void DoDataExchange(BOOL /*fromControls*/) {}

@@ -41,6 +41,13 @@ class CMemoryException : public CException {
   static CMemoryException s_shared;
 };
 
+// The system has refused a resource, such as a device context.
+class CResourceException : public CException {
+ public:
+  static constexpr CRuntimeClass kClass{"CResourceException", &CException::kClass};
+  const CRuntimeClass* GetRuntimeClass() const override { return &kClass; }
+};
+
 // Owns an exception object, and releases it with Delete.
 struct ExceptionDeleter {
   void operator()(CException* exception) const { exception->Delete(); }

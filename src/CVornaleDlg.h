@@ -14,8 +14,12 @@ class CVornaleDlg : public CDialog {
  protected:
   const AFX_MSGMAP* GetMessageMap() const override;
   void DoDataExchange(BOOL /*fromControls*/) override {}  // No control is bound to a member.
+  BOOL OnInitDialog() override;
 
  private:
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
   void OnBnClickedHello();
 
   void AttachOrCreate(REFCLSID classId);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "res/resource.h"
+#include "src/CAboutDlg.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Program.h"
@@ -121,7 +121,7 @@ TEST_F(Help, AModifierKeySuppressesIt) {
 
 TEST_F(Help, TheDialogWithTheFocusGivesTheContext) {
   WithMainDialog([&](HWND) {
-    CDialog about(IDD_ABOUTBOX, nullptr);
+    CAboutDlg about;
     WhenIdle([&] {
       EXPECT_EQ(AskForHelp(), Contexts{0x20000 + 100});
       ::PostMessageW(about.m_hWnd, WM_CLOSE, 0, 0);

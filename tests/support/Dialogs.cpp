@@ -21,9 +21,11 @@ void CALLBACK RunStep(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD /
 
 }  // namespace
 
-void WhenIdle(std::function<void()> step) {
+UINT_PTR WhenIdle(std::function<void()> step) {
   // A timer's message is made only when the queue holds no other.
-  waitingSteps[::SetTimer(nullptr, 0, 0, RunStep)] = std::move(step);
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 0, RunStep);
+  waitingSteps[timer] = std::move(step);
+  return timer;
 }
 
 INT_PTR WhileOpen(CDialog& dialog, const std::function<void(HWND window)>& story) {

@@ -9,8 +9,8 @@
 
 // Dialogs in the tests' own process, where icons, menus and references can be looked at.
 
-// Runs `step` once, as soon as a message loop has nothing else to do.
-void WhenIdle(std::function<void()> step);
+// Runs `step` once, as soon as a message loop has nothing else to do. Gives its timer.
+UINT_PTR WhenIdle(std::function<void()> step);
 
 // Runs `dialog` as the main window, runs `story` inside its modal loop, and then cancels it.
 INT_PTR WhileOpen(CDialog& dialog, const std::function<void(HWND window)>& story);
