@@ -91,6 +91,7 @@ bool RegisterSelf() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is the system's.
 int WINAPI WinMain(HINSTANCE /*hInstance*/, HINSTANCE /*hPrevInstance*/, LPSTR lpCmdLine,
                    int /*nShowCmd*/) {
   const std::string_view option = lpCmdLine;
