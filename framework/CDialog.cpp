@@ -51,8 +51,7 @@ INT_PTR CDialog::DoModal() {
   return m_endCode.value_or(-1);
 }
 
-// Its one task is to tie the object to the new window, whose messages go to WindowProc from then
-// on.
+// Takes over the new window at WM_INITDIALOG. All later messages go straight to WindowProc.
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
   if (message != WM_INITDIALOG) {

@@ -16,8 +16,9 @@ class CDialog : public CWnd {
   CDialog(UINT templateId, const CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
   ~CDialog() override { DestroyWindow(); }
 
-  // Shows the dialog until it ends, and gives the code that was passed to EndDialog; -1 if the
-  // template is missing or the window cannot be created. The window is gone when it returns.
+  // Shows the dialog until it ends, and gives the code that was passed to EndDialog; -1 if there
+  // was none, as when the template is missing or the window cannot be created. The window is gone
+  // when it returns. It throws nothing: the handlers' exceptions stop in WindowProc.
   virtual INT_PTR DoModal();
 
   // Offers an application-wide command that no row handles to the owner, then to the application.

@@ -1,5 +1,9 @@
 #include "framework/CException.h"
 
+#include <cstdlib>
+#include <new>
+#include <utility>
+
 #include "framework/AfxMessageBox.h"
 #include "framework/StandardResources.h"
 
@@ -13,7 +17,14 @@ void CException::Delete() {
 
 CMemoryException CMemoryException::s_shared;
 
-void CMemoryException::Throw() { throw &s_shared; }
+void CMemoryException::InstallNewHandler() {
+  // The run time needs a little memory in order to throw, and aborts if there is none at all.
+  static void* reserve = std::malloc(4096);
+  std::set_new_handler([] {
+    std::free(std::exchange(reserve, nullptr));
+    throw &s_shared;
+  });
+}
 
 void CMemoryException::ReportError(UINT type) const noexcept {
   AfxMessageBox(IDS_OUT_OF_MEMORY, type);

@@ -31,7 +31,8 @@ class CMemoryException : public CException {
   static constexpr CRuntimeClass kClass{"CMemoryException", &CException::kClass};
   const CRuntimeClass* GetRuntimeClass() const override { return &kClass; }
 
-  [[noreturn]] static void Throw();
+  // From now on, a failed operator new throws the shared object.
+  static void InstallNewHandler();
 
   void ReportError(UINT type) const noexcept override;
 

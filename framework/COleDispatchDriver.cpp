@@ -73,8 +73,8 @@ void COleDispatchDriver::InvokeHelper(DISPID member, WORD flags, VARTYPE resultT
 
   if (code == DISP_E_EXCEPTION) {
     ::VariantClear(&value);
-    if (exception.pfnDeferredFillIn !=
-        nullptr) {  // A server may put off describing it until asked.
+    // A server may put off describing its exception until it is asked to.
+    if (exception.pfnDeferredFillIn != nullptr) {
       exception.pfnDeferredFillIn(&exception);
     }
     throw new COleDispatchException(exception);

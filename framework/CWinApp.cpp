@@ -1,7 +1,5 @@
 #include "framework/CWinApp.h"
 
-#include <new>
-
 #include "framework/AfxMessageBox.h"
 #include "framework/CDialog.h"
 #include "framework/Executable.h"
@@ -27,7 +25,7 @@ const CDialog* DialogInUse() {
 }  // namespace
 
 void CWinApp::InitFramework(HINSTANCE executable) {
-  std::set_new_handler(CMemoryException::Throw);
+  CMemoryException::InstallNewHandler();
 
   if (!m_strAppName.LoadString(executable, IDS_APP_TITLE)) {
     m_strAppName = CString(ExecutableName(), CP_ACP);
