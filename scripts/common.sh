@@ -24,8 +24,9 @@ install_packages() {
   command -v apt-get >/dev/null ||
     fail "There is no apt here. Run this on Debian 12; a container or a virtual machine will do."
   if ((EUID != 0)); then
-    command -v sudo >/dev/null ||
-      fail "There is no sudo here. As root, run: apt-get install --no-install-recommends ${missing[*]}"
+    say "Some packages are missing, and installing them needs sudo"
+    sudo true 2>/dev/null || fail "sudo did not work. As root, run:" \
+      "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     as_root=(sudo)
   fi
   say "Installing ${missing[*]} (this can take some minutes)"
@@ -55,16 +56,18 @@ start_xvfb() {
 # start_wine NAME: brings up the Wine prefix build/wine-NAME with the settings of scripts/NAME.reg.
 # Everything that runs in it is ended when the script ends.
 start_wine() {
-  wine_prefix=$PWD/build/wine-$1
-  mkdir -p "$wine_prefix" build/locale
+  local prefix=$PWD/build/wine-$1
+  mkdir -p "$prefix" build/locale
   [[ -d build/locale/ja_JP.UTF-8 ]] || localedef -i ja_JP -f UTF-8 build/locale/ja_JP.UTF-8
 
-  stop_wine
   say "Starting Wine (the first time takes a little while)"
+  WINEPREFIX=$prefix wineserver --persistent &>/dev/null ||
+    fail "Wine's server did not start. If another scripts/$1 is running, let it finish." \
+      "Otherwise try: WINEPREFIX='$prefix' wineserver --kill"
+  wine_prefix=$prefix
   : >"$wine_prefix.log"
   {
-    WINEPREFIX=$wine_prefix wineserver --persistent &&
-      scripts/wine "$1" wineboot &&
+    scripts/wine "$1" wineboot &&
       # Without this font, Wine draws the close box as the letter r.
       cp /usr/share/wine/fonts/marlett.ttf "$wine_prefix/drive_c/windows/Fonts/" &&
       scripts/wine "$1" reg import "scripts/$1.reg" &&
@@ -73,13 +76,10 @@ start_wine() {
   } &>>"$wine_prefix.log" </dev/null || fail "Wine did not start. See $wine_prefix.log"
 }
 
-stop_wine() {
-  WINEPREFIX=$wine_prefix wineserver --kill || true # It fails when nothing was running.
-  WINEPREFIX=$wine_prefix wineserver --wait
-}
-
 clean_up() {
-  [[ -z $wine_prefix ]] || stop_wine
+  if [[ -n $wine_prefix ]] && WINEPREFIX=$wine_prefix wineserver --kill; then
+    WINEPREFIX=$wine_prefix wineserver --wait
+  fi
   if [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; then
     wait "$xvfb_pid" || true
   fi
