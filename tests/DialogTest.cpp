@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <objbase.h>
 
 #include <functional>
-#include <memory>
-#include <utility>
+#include <thread>
 
 #include "framework/CException.h"
 #include "src/CVornaleApp.h"
@@ -25,6 +25,8 @@ class CScriptedDlg : public CDialog {
  public:
   std::function<void()> onCommand = [] {};
   std::function<void()> onPaint = [this] { Default(); };
+
+  using CDialog::Default;
 
   CScriptedDlg() : CDialog(IDD_MAIN_DIALOG, nullptr) {}
 
@@ -80,6 +82,15 @@ TEST(Dialog, AMissingTemplateGivesMinusOneAndLeavesNoMainWindowBehind) {
   EXPECT_EQ(theApp.m_pMainWnd, nullptr);
 }
 
+// Wine initialises COM by itself for a thread with a window, so this start-up must open none.
+TEST(Dialog, StartUpLeavesTheThreadInASingleThreadedApartment) {
+  const ResourcesFrom library(L"StringOnly.dll");
+  std::thread([] {
+    theApp.InitInstance();
+    EXPECT_EQ(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE);
+  }).join();
+}
+
 TEST(Dialog, ATemplateWithAPositionOfItsOwnIsNotCentred) {
   const ResourcesFrom library(L"DialogOnly.dll");
   WithMainDialog([](HWND window) {
@@ -107,6 +118,19 @@ TEST(Dialog, OnlyApplicationWideCommandsPassOnToTheOwner) {
     EXPECT_EQ(popup.DoModal(), IDOK);
   });
   EXPECT_EQ(handled, 1);
+}
+
+TEST(Dialog, DefaultProcessingGetsTheHandlersOwnMessageAfterANestedOne) {
+  CScriptedDlg dialog;
+  WhileOpen(dialog, [&](HWND window) {
+    dialog.onPaint = [&] {
+      ::SendMessageW(window, WM_NULL, 0, 0);
+      dialog.Default();
+    };
+    ::InvalidateRect(window, nullptr, FALSE);
+    ::SendMessageW(window, WM_PAINT, 0, 0);
+    EXPECT_FALSE(::GetUpdateRect(window, nullptr, FALSE));
+  });
 }
 
 TEST(HandlerException, IsReportedAndDeletedAndTheDialogGoesOn) {

@@ -69,6 +69,13 @@ class StandIn : public testing::Test {
   Program m_vornale;
 };
 
+TEST(StandInRegistration, IsRefusedOutsideTheProjectsPrefixes) {
+  ASSERT_TRUE(::MoveFileW(L"C:\\vornale-prefix", L"C:\\elsewhere"));
+  EXPECT_FALSE(RegisterProgId());
+  EXPECT_FALSE(Unregister());
+  EXPECT_TRUE(::MoveFileW(L"C:\\elsewhere", L"C:\\vornale-prefix"));
+}
+
 TEST_F(StandIn, NotRegistered) {
   Unregister();
   EXPECT_EQ(PressHello(1), Texts{kNotRegistered});
