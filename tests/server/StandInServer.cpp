@@ -64,10 +64,11 @@ void ServeUntilClosed() {
   }
 }
 
-bool ServeNewDocuments(Factory& factory) {
+// For a single use, so that a server which dies leaves no stale factory behind for the next client.
+bool ServeNewDocument(Factory& factory) {
   DWORD cookie = 0;
-  if (FAILED(::CoRegisterClassObject(kStandInClass, &factory, CLSCTX_LOCAL_SERVER,
-                                     REGCLS_MULTIPLEUSE, &cookie))) {
+  if (FAILED(::CoRegisterClassObject(kStandInClass, &factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE,
+                                     &cookie))) {
     return false;
   }
   ServeUntilClosed();
@@ -103,7 +104,7 @@ int WINAPI WinMain(HINSTANCE /*hInstance*/, HINSTANCE /*hPrevInstance*/, LPSTR l
   Factory factory(document);
   ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const bool served =
-      option.ends_with("Embedding") ? ServeNewDocuments(factory) : ServeRunningDocument(document);
+      option.ends_with("Embedding") ? ServeNewDocument(factory) : ServeRunningDocument(document);
   ::CoUninitialize();
   return served ? 0 : 1;
 }
